@@ -1,0 +1,9 @@
+#include "Platform/Blitter.h"
+
+namespace Platform {
+
+void WaitForBlitterIdle()
+{
+}
+
+}

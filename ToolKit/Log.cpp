@@ -1,0 +1,3 @@
+#include "ToolKit/Log.h"
+
+std::ofstream ErrLog("./ErrLog.log", std::ios::out | std::ios::trunc);
