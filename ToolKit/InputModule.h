@@ -47,3 +47,9 @@ public:
     Uint32 previousButtons;
     bool quit;
 };
+
+// Set now and clear in the previous frame.
+inline bool IsNewlyPressed(const InputModule& input, Uint32 bit)
+{
+    return (input.buttons & bit) && !(input.previousButtons & bit);
+}
