@@ -1,4 +1,5 @@
-# The game as a player runs it: splash, title, a song left with SELECT, quit.
+# The game as a player runs it: splash, title, the built-in song played to its
+# end, the result screen, a second song left with SELECT, and quit.
 # Screenshots of each screen are checked against the pictures they show.
 BUILD_DIR=$1
 SOURCE_DIR=$2
@@ -13,28 +14,51 @@ make_run_directory
 start_game
 focus_game_window
 
-# Still splash pages: the upper picture covers the screen.
+# Still splash pages: the left picture covers the left of the screen.
 sleep 1
 screenshot "$SHOTS/splash.png"
-expect_pixel_from "$SHOTS/splash.png" 160 200 "$RUN_DIR/Backgrounds/Splash1.png" 160 200
+expect_pixel_from "$SHOTS/splash.png" 40 200 "$RUN_DIR/Backgrounds/Splash1.png" 40 200
 
 # 144 frames of splash, then the title screen.
 sleep 5
 screenshot "$SHOTS/title.png"
 expect_pixel_from "$SHOTS/title.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
 
-# "start": the result screen and the song are pushed; the play screen shows
-# the foreground frame at its bottom-right corner.
+# "start": the play screen shows the foreground frame in its bottom-left panel.
 tap_key x
 sleep 3
 screenshot "$SHOTS/play.png"
-expect_pixel_from "$SHOTS/play.png" 319 100 "$RUN_DIR/Backgrounds/InGameForeground.png" 319 100
+expect_pixel_from "$SHOTS/play.png" 80 236 "$RUN_DIR/Backgrounds/InGameForeground.png" 80 236
 
-# SELECT held past 16 frames leaves the song, back to the title.
+# Unplayed, the song runs to the end of its music; then the result screen.
+shown=""
+for _ in $(seq 200); do
+  sleep 1
+  screenshot "$SHOTS/result.png"
+  if expect_pixel_from "$SHOTS/result.png" 260 20 "$RUN_DIR/Backgrounds/Ranking.png" 260 20 2>/dev/null; then
+    shown=yes
+    break
+  fi
+done
+[ -n "$shown" ] || fail "the result screen did not appear"
+sleep 0.5
+screenshot "$SHOTS/result.png"
+# Every arrow was missed, so the song failed: the Failed picture at (10, 10).
+expect_pixel_from "$SHOTS/result.png" 25 22 "$RUN_DIR/Graphics/Failed.png" 15 12
+
+# B back to the title.
+tap_key x
+sleep 1.5
+screenshot "$SHOTS/title-after-song.png"
+expect_pixel_from "$SHOTS/title-after-song.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
+
+# A second song, left with SELECT held past 16 frames, back to the title.
+tap_key x
+sleep 2
 hold_key BackSpace 1.2
 sleep 1.5
-screenshot "$SHOTS/title-again.png"
-expect_pixel_from "$SHOTS/title-again.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
+screenshot "$SHOTS/title-after-select.png"
+expect_pixel_from "$SHOTS/title-after-select.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
 
 # "quit" ends the run; the menu program does not exist here, so status 0.
 tap_key Down
@@ -42,5 +66,7 @@ sleep 0.3
 tap_key x
 expect_exit_status 0
 expect_last_log_line "<< Destroyed Kernel >>"
-grep -q "Error loading\|failed to load" "$RUN_DIR/ErrLog.log" && fail "a file of the game did not load"
+if grep -q "Error loading\|failed to load\|failed" "$RUN_DIR/ErrLog.log"; then
+  fail "a file of the game did not load"
+fi
 echo "game run: passed"

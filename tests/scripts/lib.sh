@@ -4,6 +4,9 @@
 
 set -euo pipefail
 
+# A sanitizer build of the game reports what X11 and SDL keep for good as leaks.
+export LSAN_OPTIONS="suppressions=$SOURCE_DIR/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts Xvfb on a free display and exports DISPLAY.
