@@ -41,6 +41,16 @@ public:
                          int alignment);
     // Refills the overlay with the key colour.
     void ClearTextSurface();
+    // Draws the overlay over target at (0, 0), as the render pass does once
+    // a frame. Draw it through here: between clearings it is kept open for
+    // the text (see FontManager.cpp), and SDL refuses to blit it open.
+    void DrawTextSurface(SDL_Surface* target);
 
     SurfaceWrapper* TextSurface;
+
+private:
+    void OpenTextSurface();
+    void CloseTextSurface();
+
+    bool textSurfaceOpen;
 };

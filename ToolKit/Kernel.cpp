@@ -122,7 +122,7 @@ void Kernel::Render()
     DrawLayers();
     FontManager* fonts = gfx->fontManager;
     fonts->RenderText(fpsFont, 1, 1, "FPS: " + std::to_string(fpsCounter->fps), 255, 255, 255, 0);
-    DrawSurfaceWrapper(fonts->TextSurface, screen, 0, 0, nullptr);
+    fonts->DrawTextSurface(screen);
     Platform::WaitForBlitterIdle();
     SDL_Flip(screen);
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));

@@ -54,7 +54,7 @@ TEST_F(FontManagerTest, ClearedOverlayDrawsNothingOnTheScreen)
     const std::vector<Uint32> before = AllPixels(session.screen);
 
     fonts.ClearTextSurface();
-    DrawSurfaceWrapper(fonts.TextSurface, session.screen, 0, 0, nullptr);
+    fonts.DrawTextSurface(session.screen);
 
     EXPECT_TRUE(OverlayHoldsOnlyKey());
     EXPECT_EQ(AllPixels(session.screen), before);
@@ -245,7 +245,7 @@ TEST(FontManagerWithoutOverlay, TextAndClearingDrawNothing)
 
     fonts->RenderText(font, 1, 1, Text, 255, 255, 255, 0);
     fonts->ClearTextSurface();
-    DrawSurfaceWrapper(fonts->TextSurface, session.screen, 0, 0, nullptr);
+    fonts->DrawTextSurface(session.screen);
 
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(AllPixels(session.screen), before);
