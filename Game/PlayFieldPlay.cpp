@@ -153,9 +153,13 @@ void PlayField::UpdateNotes(GfxModuleWrapper* gfx, SoundModuleWrapper*, int dire
         if (note->type == Note::None) {
             if (note->sprite)
                 note->sprite->surface = BlankSurface;
-        } else if (directions & DirectionBitOf(note->type)) {
-            Judge(&*note);
-            directions &= ~DirectionBitOf(note->type);
+        } else {
+            // Taken before grading, which sets the type to None.
+            const int direction = DirectionBitOf(note->type);
+            if (directions & direction) {
+                Judge(&*note);
+                directions &= ~direction;
+            }
         }
         if (note->sprite)
             note->sprite->y = TargetRowY + distance;
