@@ -20,27 +20,17 @@ screenshot "$SHOTS/splash.png"
 expect_pixel_from "$SHOTS/splash.png" 40 200 "$RUN_DIR/Backgrounds/Splash1.png" 40 200
 
 # 144 frames of splash, then the title screen.
-sleep 5
-screenshot "$SHOTS/title.png"
+wait_for_title "$SHOTS/title.png" 20
 expect_pixel_from "$SHOTS/title.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
 
 # "start": the play screen shows the foreground frame in its bottom-left panel.
 tap_key x
-sleep 3
+wait_for_screen "$SHOTS/play.png" 80 236 "$RUN_DIR/Backgrounds/InGameForeground.png" 80 236 20
+sleep 2
 screenshot "$SHOTS/play.png"
-expect_pixel_from "$SHOTS/play.png" 80 236 "$RUN_DIR/Backgrounds/InGameForeground.png" 80 236
 
 # Unplayed, the song runs to the end of its music; then the result screen.
-shown=""
-for _ in $(seq 200); do
-  sleep 1
-  screenshot "$SHOTS/result.png"
-  if expect_pixel_from "$SHOTS/result.png" 260 20 "$RUN_DIR/Backgrounds/Ranking.png" 260 20 2>/dev/null; then
-    shown=yes
-    break
-  fi
-done
-[ -n "$shown" ] || fail "the result screen did not appear"
+wait_for_screen "$SHOTS/result.png" 260 20 "$RUN_DIR/Backgrounds/Ranking.png" 260 20 200
 sleep 0.5
 screenshot "$SHOTS/result.png"
 # Every arrow was missed, so the song failed: the Failed picture at (10, 10).
@@ -48,17 +38,14 @@ expect_pixel_from "$SHOTS/result.png" 25 22 "$RUN_DIR/Graphics/Failed.png" 15 12
 
 # B back to the title.
 tap_key x
-sleep 1.5
-screenshot "$SHOTS/title-after-song.png"
-expect_pixel_from "$SHOTS/title-after-song.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
+wait_for_title "$SHOTS/title-after-song.png" 20
 
 # A second song, left with SELECT held past 16 frames, back to the title.
 tap_key x
-sleep 2
-hold_key BackSpace 1.2
-sleep 1.5
-screenshot "$SHOTS/title-after-select.png"
-expect_pixel_from "$SHOTS/title-after-select.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
+wait_for_screen "$SHOTS/play-again.png" 80 236 "$RUN_DIR/Backgrounds/InGameForeground.png" 80 236 20
+xdotool keydown BackSpace
+wait_for_title "$SHOTS/title-after-select.png" 20
+xdotool keyup BackSpace
 
 # "quit" ends the run; the menu program does not exist here, so status 0.
 tap_key Down
