@@ -156,3 +156,15 @@ play_short_run() {
   hold_key Down 1
   hold_key x 1
 }
+
+# Everything a run of the game built without sanitizers needs: that game
+# (STEPORA_PLAIN_GAME, made by scripts/test), an X server, a fresh working
+# directory and a folder for screenshots (SHOTS).
+prepare_plain_game_run() {
+  [ -x "${STEPORA_PLAIN_GAME:-}" ] || fail "STEPORA_PLAIN_GAME must name a game binary built without sanitizers"
+  GAME_BINARY=$STEPORA_PLAIN_GAME
+  start_x_server
+  trap 'stop_x_server; kill "${GAME_PID:-0}" 2>/dev/null || true' EXIT
+  make_run_directory
+  SHOTS=$(mktemp -d /tmp/stepora-shots-XXXXXX)
+}

@@ -5,15 +5,8 @@
 BUILD_DIR=$1
 SOURCE_DIR=$2
 source "$SOURCE_DIR/tests/scripts/lib.sh"
-[ -x "${STEPORA_PLAIN_GAME:-}" ] || fail "STEPORA_PLAIN_GAME must name a game binary built without sanitizers"
-
-start_x_server
-trap 'stop_x_server; kill "${GAME_PID:-0}" 2>/dev/null || true' EXIT
-make_run_directory
-SHOTS=$(mktemp -d /tmp/stepora-shots-XXXXXX)
+prepare_plain_game_run
 report="$RUN_DIR/memcheck.txt"
-
-GAME_BINARY=$STEPORA_PLAIN_GAME
 GAME_WRAPPER=(valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite
   --suppressions="$SOURCE_DIR/tests/valgrind.supp" --error-exitcode=99 --log-file="$report")
 WINDOW_WAIT_SECONDS=120 SCREEN_WAIT_SECONDS=300

@@ -4,15 +4,8 @@
 BUILD_DIR=$1
 SOURCE_DIR=$2
 source "$SOURCE_DIR/tests/scripts/lib.sh"
-[ -x "${STEPORA_PLAIN_GAME:-}" ] || fail "STEPORA_PLAIN_GAME must name a game binary built without sanitizers"
-
-start_x_server
-trap 'stop_x_server; kill "${GAME_PID:-0}" 2>/dev/null || true' EXIT
-make_run_directory
-SHOTS=$(mktemp -d /tmp/stepora-shots-XXXXXX)
+prepare_plain_game_run
 measures="$RUN_DIR/time.txt"
-
-GAME_BINARY=$STEPORA_PLAIN_GAME
 GAME_WRAPPER=(/usr/bin/time -v -o "$measures")
 start_game
 play_short_run "$SHOTS"

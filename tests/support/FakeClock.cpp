@@ -60,3 +60,8 @@ const std::vector<Uint32>& FakeClock::Delays() const
 {
     return recordedDelays;
 }
+
+void SleepForReal(Uint32 ms)
+{
+    __real_SDL_Delay(ms);
+}

@@ -18,3 +18,7 @@ public:
     // Every SDL_Delay asked for while this clock lived, in order.
     const std::vector<Uint32>& Delays() const;
 };
+
+// Sleeps for real whether or not a FakeClock lives, for tests that wait on
+// the mixer's audio thread, which keeps real time.
+void SleepForReal(Uint32 ms);
