@@ -74,7 +74,8 @@ hold_key() {
   xdotool keyup "$1"
 }
 
-tap_key() { hold_key "$1" 0.15; }
+# Long enough to span a frame of a game slowed down by a busy machine.
+tap_key() { hold_key "$1" 0.5; }
 
 screenshot() {
   import -window "$GAME_WINDOW" "$1"
