@@ -36,8 +36,8 @@ const std::string ShortChart = "#TITLE:Short;#BPM:132;#GAP:500;#SINGLE:BASIC:1:4
 // the test holds the music while the arrows pass and lets it play out after.
 constexpr double MusicSeconds = 1.0;
 
-// Joystick-0 button numbers of the console.
-enum Button : Uint8 { Up = 0, Left = 2, Down = 4, Right = 6, Select = 9, A = 12, B = 13 };
+using Button = Uint8;
+using namespace ConsoleButton;
 
 void Press(Button button) { PushJoystickButton(button, true); }
 void Release(Button button) { PushJoystickButton(button, false); }

@@ -26,20 +26,6 @@
 #include <ostream>
 #include <string>
 
-// Joystick-0 button numbers of the console.
-namespace ConsoleButton {
-constexpr Uint8 Up = 0;
-constexpr Uint8 Left = 2;
-constexpr Uint8 Down = 4;
-constexpr Uint8 Right = 6;
-constexpr Uint8 Select = 9;
-constexpr Uint8 A = 12;
-constexpr Uint8 B = 13;
-constexpr Uint8 UpperFace = 14;
-constexpr Uint8 LowerFace = 15;
-constexpr Uint8 Count = 19;
-}
-
 // The play state as main makes it, counting its frames and letting a test
 // look at the play field just before each song is taken down, while its
 // arrows are still there.
