@@ -61,15 +61,16 @@ struct Grade {
     Uint32 flatScore;
     Sint32 health;
     unsigned slot;
+    Uint32 PlayField::*count;
 };
 
 // Best first; the squared distance decides.
 constexpr Grade grades[] = {
-    { 4, 5, 0, 9, 24 },
-    { 16, 3, 0, 6, 25 },
-    { 36, 2, 0, 3, 26 },
-    { 64, 0, 2, 0, 27 },
-    { 100, 0, 1, -3, 28 },
+    { 4, 5, 0, 9, 24, &PlayField::marvelousCount },
+    { 16, 3, 0, 6, 25, &PlayField::perfectCount },
+    { 36, 2, 0, 3, 26, &PlayField::greatCount },
+    { 64, 0, 2, 0, 27, &PlayField::goodCount },
+    { 100, 0, 1, -3, 28, &PlayField::booCount },
 };
 
 int DirectionBitOf(int type)
@@ -226,8 +227,7 @@ void PlayField::Judge(Note* note)
         score += gain;
         health += grade.health;
         combo = grade.scorePerCombo ? combo + 1 : 0;
-        Uint32* counts[] = { &marvelousCount, &perfectCount, &greatCount, &goodCount, &booCount };
-        *counts[&grade - grades] += 1;
+        this->*grade.count += 1;
         ShowGrade(grade.slot);
         note->type = Note::None;
         return;
