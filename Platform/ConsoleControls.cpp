@@ -1,8 +1,12 @@
 #include "Platform/ConsoleControls.h"
 
+#include <cstdint>
+
 namespace Platform {
 
 namespace {
+
+constexpr int ButtonCount = 19;
 
 struct KeyBinding {
     SDLKey key;
@@ -35,19 +39,73 @@ constexpr KeyBinding keyBindings[] = {
     { SDLK_SPACE, 18 },
 };
 
+constexpr int BindingCount = sizeof(keyBindings) / sizeof(keyBindings[0]);
+static_assert(BindingCount <= 64, "one bit per binding");
+
+// The bindings whose keys are down, as the key events said, and the state of
+// each console button (bit n for button n) as the events pushed so far told
+// the game. They differ while SDL's queue, which holds 128 events, is full.
+std::uint64_t heldBindings = 0;
+Uint32 buttonsSent = 0;
+
+int BindingOfKey(SDLKey key)
+{
+    for (int binding = 0; binding < BindingCount; ++binding) {
+        if (keyBindings[binding].key == key)
+            return binding;
+    }
+    return -1;
+}
+
+Uint32 ButtonsHeld()
+{
+    Uint32 held = 0;
+    for (int binding = 0; binding < BindingCount; ++binding) {
+        if (heldBindings & (std::uint64_t { 1 } << binding))
+            held |= 1u << keyBindings[binding].button;
+    }
+    return held;
+}
+
+}
+
+// A button event for every button whose keys changed since the game was
+// last told; a push that the full queue refuses stays owed for the next try.
+bool PushOwedButtonEvents()
+{
+    const Uint32 held = ButtonsHeld();
+    bool pushed = false;
+    for (int button = 0; button < ButtonCount; ++button) {
+        const Uint32 bit = 1u << button;
+        if ((held & bit) == (buttonsSent & bit))
+            continue;
+        const bool down = held & bit;
+        SDL_Event joystickEvent {};
+        joystickEvent.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+        joystickEvent.jbutton.which = 0;
+        joystickEvent.jbutton.button = static_cast<Uint8>(button);
+        joystickEvent.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        if (SDL_PushEvent(&joystickEvent) == 0) {
+            buttonsSent ^= bit;
+            pushed = true;
+        }
+    }
+    return pushed;
+}
+
+namespace {
+
+// SDL offers every key event to the filter, even when its queue is full.
 int SDLCALL KeyToConsoleButton(const SDL_Event* event)
 {
     if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP)
         return 1;
-    const int button = ConsoleButtonOfKey(event->key.keysym.sym);
-    if (button >= 0) {
-        SDL_Event joystickEvent {};
-        joystickEvent.type = event->type == SDL_KEYDOWN ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-        joystickEvent.jbutton.which = 0;
-        joystickEvent.jbutton.button = static_cast<Uint8>(button);
-        joystickEvent.jbutton.state = event->type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&joystickEvent);
+    const int binding = BindingOfKey(event->key.keysym.sym);
+    if (binding >= 0) {
+        const std::uint64_t bit = std::uint64_t { 1 } << binding;
+        heldBindings = event->type == SDL_KEYDOWN ? heldBindings | bit : heldBindings & ~bit;
     }
+    PushOwedButtonEvents();
     // The game reads no keyboard events: keep them out of the queue.
     return 0;
 }
@@ -56,15 +114,14 @@ int SDLCALL KeyToConsoleButton(const SDL_Event* event)
 
 int ConsoleButtonOfKey(SDLKey key)
 {
-    for (const KeyBinding& binding : keyBindings) {
-        if (binding.key == key)
-            return binding.button;
-    }
-    return -1;
+    const int binding = BindingOfKey(key);
+    return binding >= 0 ? keyBindings[binding].button : -1;
 }
 
 void InstallConsoleControls()
 {
+    heldBindings = 0;
+    buttonsSent = 0;
     SDL_SetEventFilter(KeyToConsoleButton);
 }
 

@@ -4,7 +4,9 @@
 // mapped key press or release into the joystick-0 button event the console
 // would send, so the input module reads joystick events only. A real joystick
 // still delivers its own events. Install after SDL's video has started, since
-// starting it drops any filter.
+// starting it drops any filter. A button event that SDL's full queue refuses
+// is owed, and pushed once the queue has room, so the buttons the game sees
+// end up matching the keys held.
 #include <SDL/SDL.h>
 
 namespace Platform {
@@ -13,5 +15,9 @@ namespace Platform {
 int ConsoleButtonOfKey(SDLKey key);
 
 void InstallConsoleControls();
+
+// Pushes the button events still owed; true when it pushed any. The input
+// module calls it once it has emptied the queue.
+bool PushOwedButtonEvents();
 
 }

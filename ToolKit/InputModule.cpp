@@ -1,5 +1,6 @@
 #include "ToolKit/InputModule.h"
 
+#include "Platform/ConsoleControls.h"
 #include "ToolKit/Log.h"
 
 InputModule::InputModule()
@@ -29,24 +30,32 @@ InputModule::~InputModule()
 void InputModule::Update()
 {
     previousButtons = buttons;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_JOYBUTTONDOWN:
-            if (event.jbutton.button < Buttons::Count)
-                buttons |= Buttons::BitOfButton[event.jbutton.button];
-            break;
-        case SDL_JOYBUTTONUP:
-            if (event.jbutton.button < Buttons::Count)
-                buttons &= ~Buttons::BitOfButton[event.jbutton.button];
-            break;
-        case SDL_QUIT:
-            quit = true;
-            break;
-        default:
-            break;
-        }
-        if (buttons & Buttons::Cardinals)
-            buttons &= ~Buttons::Diagonals;
+    // Once the queue is empty, the console layer pushes the button events
+    // that a full queue refused, so no release is lost for good.
+    do {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Take(event);
+    } while (Platform::PushOwedButtonEvents());
+}
+
+void InputModule::Take(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_JOYBUTTONDOWN:
+        if (event.jbutton.button < Buttons::Count)
+            buttons |= Buttons::BitOfButton[event.jbutton.button];
+        break;
+    case SDL_JOYBUTTONUP:
+        if (event.jbutton.button < Buttons::Count)
+            buttons &= ~Buttons::BitOfButton[event.jbutton.button];
+        break;
+    case SDL_QUIT:
+        quit = true;
+        break;
+    default:
+        break;
     }
+    if (buttons & Buttons::Cardinals)
+        buttons &= ~Buttons::Diagonals;
 }

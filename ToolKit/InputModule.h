@@ -46,6 +46,9 @@ public:
     Uint32 buttons;
     Uint32 previousButtons;
     bool quit;
+
+private:
+    void Take(const SDL_Event& event);
 };
 
 // Set now and clear in the previous frame.
