@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <sstream>
 
 #include "ToolKit/Log.h"
@@ -257,7 +258,7 @@ int ParseHeader(DwiHeader* header, const std::string& path)
     return result;
 }
 
-void ParseSteps(std::vector<Note>& notes, const std::string& path, int difficulty)
+int ParseSteps(std::vector<Note>& notes, const std::string& path, int difficulty)
 {
     ErrLog << "<< Parsing Dwi File Steps >>\n";
     std::string steps;
@@ -265,7 +266,7 @@ void ParseSteps(std::vector<Note>& notes, const std::string& path, int difficult
         std::ifstream file(path);
         if (!file.is_open()) {
             ErrLog << "Parsing DwiFile Failed: " << path << "\n";
-            return;
+            return 0;
         }
         steps = ReadStepString(file, NameOfDifficulty(difficulty));
     }
@@ -282,10 +283,18 @@ void ParseSteps(std::vector<Note>& notes, const std::string& path, int difficult
     // Every entry is new, so no sprite of an earlier chart survives.
     const std::size_t room = 2 * steps.size();
     notes.clear();
-    notes.reserve(room);
+    // The step string has no limit but the memory at hand; a chart whose
+    // notes do not fit is a chart that could not be read, not the end of the game.
+    try {
+        notes.reserve(room);
+    } catch (const std::bad_alloc&) {
+        ErrLog << "Parsing DwiFile Failed: " << path << "\n";
+        return 0;
+    }
     ErrLog << "Total size of temporay Step buffer is: " << room << "\n";
     StepWriter(notes).Read(steps);
     ErrLog << "Finished parsing. Actual size of Buffer is: " << notes.size() << "\n";
+    return 1;
 }
 
 } // namespace DwiFile

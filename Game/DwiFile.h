@@ -32,10 +32,11 @@ extern const std::string CarriageReturn;
 int ParseHeader(DwiHeader* header, const std::string& path);
 
 // Replaces notes with the arrows of the last single-pad chart of the given
-// difficulty, in chart order. Leaves notes untouched when the file cannot be
-// opened; a code other than the three difficulties matches only a chart with
-// an empty name.
-void ParseSteps(std::vector<Note>& notes, const std::string& path, int difficulty);
+// difficulty, in chart order; a code other than the three difficulties
+// matches only a chart with an empty name. Returns 1 when the chart was read,
+// 0 when the file cannot be opened (notes untouched) or its notes do not fit
+// in memory (notes empty).
+int ParseSteps(std::vector<Note>& notes, const std::string& path, int difficulty);
 
 } // namespace DwiFile
 

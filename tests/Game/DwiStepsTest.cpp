@@ -3,9 +3,14 @@
 #include "support/Arrows.h"
 #include "support/ChartFiles.h"
 #include "support/LogCapture.h"
+#include "support/ProcessRunner.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DwiStepCharacters,
         StepCase { "OnlyBangs", "!!!", {} },
         StepCase { "AnglesArePassedOver", "<28>", { { Down, 0 }, { Up, 4096 } } },
         StepCase { "WhiteSpaceDoesNotMove", "2 \t\r\n\v\f8", { { Down, 0 }, { Up, 4096 } } }),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    RowName());
 
 class DwiInertCharacters : public DwiSteps, public testing::WithParamInterface<std::string> { };
 
@@ -93,7 +98,17 @@ TEST_P(DwiInertCharacters, NeitherWriteNorMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, DwiInertCharacters,
-    testing::Values("5", "a", "b", "C", "Z", "<", ">", "|", "~", "\x7f", "\x80", "\xff", "\x01", Bytes("\0")));
+    testing::Values("5", "a", "b", "C", "Z", "<", ">", "|", "~", "\x7f", "\x80", "\xff", "\x01", Bytes("\0")),
+    [](const testing::TestParamInfo<std::string>& info) {
+        const unsigned char character = info.param.at(0);
+        if (std::isdigit(character))
+            return "Digit_" + info.param;
+        if (std::isalpha(character))
+            return "Letter_" + info.param;
+        char byte[16];
+        std::snprintf(byte, sizeof byte, "Byte_0x%02X", character);
+        return std::string(byte);
+    });
 
 struct ChartCase {
     const char* name;
@@ -131,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DwiChartChoice,
         ChartCase { "StepsAcrossLines", "#SINGLE:BASIC:1:\r\n2\r\n8\r\n;", DwiFile::Basic, { { Down, 0 }, { Up, 4096 } } },
         ChartCase { "ChartCutShortByTheEndOfTheFile", "#SINGLE:BASIC:1:28", DwiFile::Basic, { { Down, 0 }, { Up, 4096 } } },
         ChartCase { "WantedChartMissing", "#BPM:150;", DwiFile::Basic, {} }),
-    [](const testing::TestParamInfo<ChartCase>& info) { return info.param.name; });
+    RowName());
 
 TEST_F(DwiSteps, LogsTheStrippedStepStringAndBothCounts)
 {
@@ -156,7 +171,7 @@ TEST_F(DwiSteps, MissingFileLeavesTheNotesUntouched)
 {
     std::vector<Note> notes(3, Note { Up, FixedPoint::FromInt(7), nullptr });
 
-    DwiFile::ParseSteps(notes, charts.MissingFile(), DwiFile::Basic);
+    EXPECT_EQ(DwiFile::ParseSteps(notes, charts.MissingFile(), DwiFile::Basic), 0);
 
     EXPECT_EQ(ArrowsOf(notes), (std::vector<Arrow>(3, { Up, 7 * 256 })));
     EXPECT_EQ(log.Lines(),
@@ -179,11 +194,27 @@ TEST_F(DwiSteps, ReplacesEarlierNotesWithFreshArrowsWithoutSprites)
     Sprite* const staleSprite = reinterpret_cast<Sprite*>(&stale);
     std::vector<Note> notes(5, Note { Left, FixedPoint::FromInt(99), staleSprite });
 
-    DwiFile::ParseSteps(notes, charts.Write("#SINGLE:BASIC:1:28;"), DwiFile::Basic);
+    EXPECT_EQ(DwiFile::ParseSteps(notes, charts.Write("#SINGLE:BASIC:1:28;"), DwiFile::Basic), 1);
 
     EXPECT_EQ(ArrowsOf(notes), (std::vector<Arrow> { { Down, 0 }, { Up, 4096 } }));
     for (const Note& note : notes)
         EXPECT_EQ(note.sprite, nullptr);
+}
+
+// The probe reads a chart of 65,536 up arrows twice, the second time with
+// no allocation above 1 MB granted, where its notes need 2 MB.
+TEST(DwiStepsShortOfMemory, AChartWhoseNotesDoNotFitIsAFailedReadWithNoNotes)
+{
+    const std::string directory = MakeTemporaryDirectory();
+
+    const ProcessResult result = RunProcess(STEPORA_BINARY_DIR "/tests/chart_memory_probe", directory);
+
+    ASSERT_TRUE(result.exited) << "the reader did not survive running out of memory";
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::string log = ReadWholeFile(directory + "/ErrLog.log");
+    EXPECT_NE(log.find("with memory: result 1, 65536 notes\n"), std::string::npos) << log.substr(0, 200);
+    EXPECT_NE(log.find("Parsing DwiFile Failed: ./large.dwi\nshort of memory: result 0, 0 notes\n"), std::string::npos);
+    std::filesystem::remove_all(directory);
 }
 
 }
