@@ -100,6 +100,7 @@ PlayField::PlayField()
     , greatCount(0)
     , perfectCount(0)
     , marvelousCount(0)
+    , songFilesLoaded(false)
 {
 }
 
@@ -124,11 +125,11 @@ void PlayField::Load(GfxModuleWrapper* gfx, SoundModuleWrapper* sound)
     health = 150;
     SetUpFixedSprites();
 
-    ComputeScrolling(chartFile);
+    const bool headerRead = ComputeScrolling(chartFile);
     syncElapsed = 0;
     syncIndex = 0;
     notes.clear();
-    DwiFile::ParseSteps(notes, chartFile, difficulty);
+    const bool stepsRead = DwiFile::ParseSteps(notes, chartFile, difficulty) == 1;
 
     multiplier = 1;
     firstLiveNote = notes.begin();
@@ -143,6 +144,7 @@ void PlayField::Load(GfxModuleWrapper* gfx, SoundModuleWrapper* sound)
     perfectCount = 0;
 
     sound->musicManager->LoadMusic(musicFile);
+    songFilesLoaded = headerRead && stepsRead && sound->musicManager->music;
     sound->musicManager->Play(1);
     // Loading took time that is not song time: the clock starts with the music.
     timer.Lap();
@@ -192,10 +194,10 @@ void PlayField::SetUpFixedSprites()
     }
 }
 
-void PlayField::ComputeScrolling(const std::string& chart)
+bool PlayField::ComputeScrolling(const std::string& chart)
 {
     DwiHeader header {};
-    DwiFile::ParseHeader(&header, chart);
+    const bool headerRead = DwiFile::ParseHeader(&header, chart) == 1;
 
     const double pixelsPerMs = static_cast<double>(header.bpm) * (1.0 / 256.0) * 128.0 * 0.25 / 60.0 / 1000.0;
     scrollSpeed = FixedPoint::FromDouble(pixelsPerMs);
@@ -208,6 +210,12 @@ void PlayField::ComputeScrolling(const std::string& chart)
 
     for (unsigned k = 0; k < SyncBufferSize; ++k)
         syncBuffer[k] = songPosition + FixedPoint::FromDouble(distancePerInterval * (k + 1));
+    return headerRead;
+}
+
+Uint8 PlayField::ClearedFlag() const
+{
+    return songFilesLoaded ? multiplier : 0;
 }
 
 void PlayField::Unload(GfxModuleWrapper* gfx, SoundModuleWrapper* sound)

@@ -38,6 +38,10 @@ public:
     void UpdateNotes(GfxModuleWrapper* gfx, SoundModuleWrapper* sound, int directions);
     void Judge(Note* note);
     void UpdateHealthBar();
+    // What the result screen shows: 1 Cleared, 0 Failed. A song whose chart
+    // or music could not be loaded was never really played, so it is Failed
+    // whatever its health.
+    Uint8 ClearedFlag() const;
 
     std::vector<SurfaceWrapper*> surfaces;
     BGLayer* songLayer;
@@ -67,11 +71,14 @@ public:
     Uint32 greatCount;
     Uint32 perfectCount;
     Uint32 marvelousCount;
+    // Whether the last Load read the chart and loaded the music.
+    bool songFilesLoaded;
 
 private:
     void LoadPictures(GfxModuleWrapper* gfx);
     void SetUpFixedSprites();
-    void ComputeScrolling(const std::string& chart);
+    // Returns whether the chart's header could be read.
+    bool ComputeScrolling(const std::string& chart);
     void TakeArrowSprite(GfxModuleWrapper* gfx, Note& note);
     void RetireNote(GfxModuleWrapper* gfx, Note& note);
     void AdvanceSongPosition();

@@ -105,8 +105,6 @@ void PlayField::Update(GfxModuleWrapper* gfx, SoundModuleWrapper* sound, InputMo
         }
     }
 
-    if (combo > maxCombo)
-        maxCombo = combo;
     UpdateNotes(gfx, sound, directions);
     UpdateHealthBar();
 }
@@ -227,6 +225,10 @@ void PlayField::Judge(Note* note)
         score += gain;
         health += grade.health;
         combo = grade.scorePerCombo ? combo + 1 : 0;
+        // Taken here rather than once a frame: a later grade of the same
+        // frame may break the combo this one has just extended.
+        if (combo > maxCombo)
+            maxCombo = combo;
         this->*grade.count += 1;
         ShowGrade(grade.slot);
         note->type = Note::None;

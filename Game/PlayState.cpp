@@ -83,6 +83,6 @@ void PlayState::Update(GfxModuleWrapper* gfx, SoundModuleWrapper* sound, InputMo
     Timer::Delay(ConfirmationHaltMs);
     RatingState::GetSingletonPtr()->SetResults(playField.maxCombo, playField.missingCount, playField.booCount,
         playField.goodCount, playField.greatCount, playField.perfectCount, playField.marvelousCount, playField.score,
-        playField.multiplier);
+        playField.ClearedFlag());
     states->PopState();
 }

@@ -23,6 +23,8 @@ struct GradeCase {
     unsigned pictureSlot;
 };
 
+void PrintTo(const GradeCase& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldJudging : public testing::TestWithParam<GradeCase> {
 protected:
     PlayFieldRig rig;
@@ -78,8 +80,7 @@ TEST(PlayFieldScoring, TheNthArrowOfAComboEarnsNTimesItsGradeAndAGoodBreaksIt)
     EXPECT_EQ(rig.field.perfectCount, 1u);
     EXPECT_EQ(rig.field.score, 30u);
     EXPECT_EQ(rig.field.combo, 10u);
-    // The longest combo is taken at the start of a frame, from the last one's.
-    EXPECT_EQ(rig.field.maxCombo, 9u);
+    EXPECT_EQ(rig.field.maxCombo, 10u);
 
     rig.PlaceNote(1, 7);
     rig.Frame(Buttons::B);
@@ -87,6 +88,24 @@ TEST(PlayFieldScoring, TheNthArrowOfAComboEarnsNTimesItsGradeAndAGoodBreaksIt)
     EXPECT_EQ(rig.field.score, 32u);
     EXPECT_EQ(rig.field.combo, 0u);
     EXPECT_EQ(rig.field.maxCombo, 10u);
+}
+
+TEST(PlayFieldScoring, TheLongestComboKeepsAComboThatALaterGradeOfTheSameFrameBreaks)
+{
+    PlayFieldRig rig;
+    // A left arrow and, a sixteenth note (8 pixels) later, a down arrow.
+    rig.Load(ChartText("120", 0, "(42)"));
+    rig.field.combo = 4;
+    rig.field.maxCombo = 4;
+
+    rig.PlaceNote(0, -1);
+    ASSERT_EQ(rig.DistanceOf(1), 7);
+    rig.Frame(Buttons::DownLeft);
+
+    EXPECT_EQ(rig.field.marvelousCount, 1u);
+    EXPECT_EQ(rig.field.goodCount, 1u);
+    EXPECT_EQ(rig.field.combo, 0u);
+    EXPECT_EQ(rig.field.maxCombo, 5u);
 }
 
 TEST(PlayFieldScoring, ABooThatTakesHealthBelowZeroFailsTheSongAndStopsTheScore)
@@ -167,6 +186,8 @@ struct HealthBarCase {
     Sint32 health;
     std::vector<Sint32> edges;
 };
+
+void PrintTo(const HealthBarCase& row, std::ostream* out) { *out << row.name; }
 
 class PlayFieldHealthBar : public testing::TestWithParam<HealthBarCase> {
 protected:

@@ -34,6 +34,8 @@ struct WorkedValues {
     int firstStepBelowRow;
 };
 
+void PrintTo(const WorkedValues& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldWorkedValues : public testing::TestWithParam<WorkedValues> {
 protected:
     PlayFieldRig rig;
@@ -288,6 +290,49 @@ void DrawLayersAndSprites(GfxModuleWrapper& gfx, SDL_Surface* screen)
                 &sprite->frameRect);
         }
     }
+}
+
+// Whether the song's own files loaded, and what the result screen is told.
+struct SongFilesCase {
+    const char* name;
+    bool chartExists;
+    const char* chartText;
+    bool musicExists;
+    Uint8 cleared;
+};
+
+void PrintTo(const SongFilesCase& row, std::ostream* out) { *out << row.name; }
+
+class PlayFieldSongFiles : public testing::TestWithParam<SongFilesCase> { };
+
+TEST_P(PlayFieldSongFiles, DecideWhetherAnUnfailedSongCountsAsCleared)
+{
+    const SongFilesCase& row = GetParam();
+    PlayFieldRig rig;
+    rig.LoadFiles(row.chartExists ? rig.charts.Write(row.chartText) : rig.charts.MissingFile(),
+        row.musicExists ? SoundFixtures::LongTone() : rig.charts.Directory() + "/missing.ogg");
+    rig.Frame(0, 33);
+
+    EXPECT_EQ(rig.field.multiplier, 1);
+    EXPECT_EQ(rig.field.ClearedFlag(), row.cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, PlayFieldSongFiles,
+    testing::Values(SongFilesCase { "ChartAndMusicLoaded", true, "#BPM:120;#SINGLE:BASIC:1:4;", true, 1 },
+        SongFilesCase { "ChartWithoutStepsAtTheDifficulty", true, "#BPM:120;#SINGLE:MANIAC:8:4;", true, 1 },
+        SongFilesCase { "EmptyChart", true, "", true, 1 },
+        SongFilesCase { "ChartMissing", false, "", true, 0 },
+        SongFilesCase { "MusicMissing", true, "#BPM:120;#SINGLE:BASIC:1:4;", false, 0 },
+        SongFilesCase { "BothMissing", false, "", false, 0 }),
+    RowName());
+
+TEST(PlayFieldLoading, ASongFailedByItsHealthIsFailedWithAllItsFiles)
+{
+    PlayFieldRig rig;
+    rig.Load(ChartText("120", 0, "4"), SoundFixtures::LongTone());
+    rig.field.health = -1;
+    rig.Frame(0, 33);
+    EXPECT_EQ(rig.field.ClearedFlag(), 0);
 }
 
 TEST(PlayFieldLoading, MissingPicturesAndFontLeaveNullHandlesThatDrawNothing)

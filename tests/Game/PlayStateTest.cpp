@@ -43,6 +43,13 @@ protected:
         journal.clear();
     }
 
+    // The built-in song, its music stopped as if it had played to its end.
+    void StartSongAndEndItsMusic()
+    {
+        StartSong();
+        Music()->Stop();
+    }
+
     MusicManager* Music() const { return run.Sound()->musicManager; }
 
     GameRun run;
@@ -137,11 +144,13 @@ TEST_F(PlayStateTest, MusicThatNeverLoadsEndsTheSong31FramesAfterInit)
     EXPECT_EQ(run.Top(), &rating);
     EXPECT_EQ(run.HaltCount(800), 1u);
     EXPECT_EQ(rating.resultLines, std::vector<std::string>(8, "0"));
+    // Nothing was played: the result screen shows Failed.
+    EXPECT_EQ(rating.cleared, 0);
 }
 
 TEST_F(PlayStateTest, HandsTheNineResultsToTheResultScreenInOrder)
 {
-    StartSongWithoutMusic();
+    StartSongAndEndItsMusic();
     PlayField& field = play.playField;
     field.maxCombo = 101;
     field.missingCount = 202;
@@ -160,7 +169,7 @@ TEST_F(PlayStateTest, HandsTheNineResultsToTheResultScreenInOrder)
 
 TEST_F(PlayStateTest, ASongFailedAtAnyMomentHandsMultiplierZero)
 {
-    StartSongWithoutMusic();
+    StartSongAndEndItsMusic();
     rating.SetResults(0, 0, 0, 0, 0, 0, 0, 0, 1);
     play.playField.health = -1;
     run.Frame();

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/RowName.h"
 #include "support/SoundFixtures.h"
+#include "support/ValueNames.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -363,23 +364,6 @@ std::vector<std::string> AllGameFiles()
     return files;
 }
 
-std::string TestNameOf(const std::string& path)
-{
-    std::string name;
-    bool separate = false;
-    for (char c : std::filesystem::path(path).filename().string()) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            if (separate && !name.empty())
-                name += '_';
-            name += c;
-            separate = false;
-        } else {
-            separate = true;
-        }
-    }
-    return name;
-}
-
 TEST(GameFiles, TheTableNamesEveryDataFileThatTheGameReads)
 {
     const std::vector<std::string> files = AllGameFiles();
@@ -449,18 +433,21 @@ TEST_P(MissingFile, TheRunEndsNormallyAndTheLogNamesTheFile)
     EXPECT_TRUE(RanNormally(run, chartArrows, log));
     EXPECT_EQ(FailedLoadsIn(log.Lines(), AllGameFiles()), std::set<std::string> { missing.path });
 
+    // A song without its music or its chart was never played: it ends as
+    // it always did, but the result screen does not call it cleared.
     if (missing.effect == SongWithout::Music) {
         EXPECT_EQ(run.songFrames, 31);
+        EXPECT_EQ(run.cleared, 0);
     }
     if (missing.effect == SongWithout::Chart) {
         EXPECT_FALSE(run.arrowsSeen);
         EXPECT_EQ(run.resultLines, std::vector<std::string>(8, "0"));
-        EXPECT_EQ(run.cleared, 1);
+        EXPECT_EQ(run.cleared, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingFile, ::testing::ValuesIn(gameFiles),
-    [](const ::testing::TestParamInfo<GameFile>& info) { return TestNameOf(info.param.path); });
+    [](const ::testing::TestParamInfo<GameFile>& info) { return FileNameAsTestName(info.param.path); });
 
 // ---------------------------------------------------------------------------
 // The song's chart replaced by hostile ones.
@@ -604,6 +591,10 @@ TEST_P(HostileChartRun, EndsNormallyWithResultsThatAddUp)
 
     EXPECT_TRUE(RanNormally(run, chartArrows, log));
     EXPECT_EQ(chartArrows > 0, effect.hasArrows);
+    // A chart that was read but has no steps is a song with nothing to miss.
+    if (!effect.hasArrows) {
+        EXPECT_EQ(run.cleared, 1);
+    }
     EXPECT_EQ(watch.mostArrowsInView > 0, effect.arrowsInView) << watch.mostArrowsInView << " arrows in view at most";
     EXPECT_EQ(watch.mostArrowsWithoutSprite > 0, effect.moreArrowsInViewThanSprites)
         << "at most " << watch.mostArrowsInView << " arrows in view, " << watch.mostArrowsWithoutSprite << " without a sprite";

@@ -120,7 +120,12 @@ PlayFieldRig::~PlayFieldRig()
 
 void PlayFieldRig::Load(const std::string& chartText, const std::string& music)
 {
-    field.SetSongFiles(music, charts.Write(chartText), SongBackgroundPath);
+    LoadFiles(charts.Write(chartText), music);
+}
+
+void PlayFieldRig::LoadFiles(const std::string& chartPath, const std::string& music)
+{
+    field.SetSongFiles(music, chartPath, SongBackgroundPath);
     field.difficulty = DwiFile::Basic;
     field.Load(&gfx, &sound);
     loaded = true;

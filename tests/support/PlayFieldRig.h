@@ -53,6 +53,8 @@ public:
 
     // Writes the chart, chooses it at BASIC with the given music and loads it.
     void Load(const std::string& chartText, const std::string& music = "");
+    // The same with a chart file of the test's choosing, which may not exist.
+    void LoadFiles(const std::string& chartPath, const std::string& music);
     void Unload();
     // One frame: the clock moves on lapMs, the buttons go from the previous
     // frame's to these, as the input module would have left them, and the
