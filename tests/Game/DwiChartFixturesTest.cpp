@@ -5,6 +5,7 @@
 
 #include "support/Arrows.h"
 #include "support/LogCapture.h"
+#include "support/ValueNames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Charts, DwiFixtureHeaders,
         // The negative gap does not read, the second BASIC chart's level
         // wins, and the tab in front of the MANIAC chart hides it.
         FixtureHeader { "second-take-lf.dwi", 24448, 0, 3, 0, 0 },
-        FixtureHeader { "cut-short-crlf.dwi", 46080, 0, 0, 0, 11 }));
+        FixtureHeader { "cut-short-crlf.dwi", 46080, 0, 0, 0, 11 }),
+    [](const testing::TestParamInfo<FixtureHeader>& info) { return FileNameAsTestName(info.param.file); });
 
 struct FixtureChart {
     const char* file;
@@ -58,9 +60,22 @@ struct FixtureChart {
     std::vector<Arrow> arrows;
 };
 
+std::string DifficultyName(int difficulty)
+{
+    switch (difficulty) {
+    case DwiFile::Basic:
+        return "Basic";
+    case DwiFile::Another:
+        return "Another";
+    case DwiFile::Maniac:
+        return "Maniac";
+    }
+    return "Difficulty" + IntegerName(difficulty);
+}
+
 std::ostream& operator<<(std::ostream& out, const FixtureChart& c)
 {
-    return out << c.file << " difficulty " << c.difficulty;
+    return out << c.file << " " << DifficultyName(c.difficulty);
 }
 
 class DwiFixtureCharts : public testing::TestWithParam<FixtureChart> {
@@ -97,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Charts, DwiFixtureCharts,
                 { Right, 35496 }, { Up, 35496 } } },
         FixtureChart { "second-take-lf.dwi", DwiFile::Basic, { { Down, 4096 }, { Up, 12288 } } },
         FixtureChart { "second-take-lf.dwi", DwiFile::Maniac, {} },
-        FixtureChart { "cut-short-crlf.dwi", DwiFile::Maniac, { { Up, 0 }, { Up, 4096 }, { Up, 8192 }, { Up, 10240 } } }));
+        FixtureChart { "cut-short-crlf.dwi", DwiFile::Maniac, { { Up, 0 }, { Up, 4096 }, { Up, 8192 }, { Up, 10240 } } }),
+    [](const testing::TestParamInfo<FixtureChart>& info) {
+        return FileNameAsTestName(info.param.file) + "_" + DifficultyName(info.param.difficulty);
+    });
 
 }

@@ -3,11 +3,11 @@
 #include "Game/DwiFile.h"
 
 #include "support/LogCapture.h"
+#include "support/ValueNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -57,10 +57,6 @@ TEST_P(DwiKeptInput, ReadsToTheEndWithSoundNotes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzing, DwiKeptInput, testing::ValuesIn(KeptInputs()),
-    [](const testing::TestParamInfo<std::string>& info) {
-        std::string name = std::filesystem::path(info.param).filename().string();
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+    [](const testing::TestParamInfo<std::string>& info) { return FileNameAsTestName(info.param); });
 
 }

@@ -2,6 +2,8 @@
 
 #include "support/ChartFiles.h"
 #include "support/LogCapture.h"
+#include "support/RowName.h"
+#include "support/ValueNames.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DwiHeaderTags,
         HeaderCase { "TagAfterCommentLineIsSkipped", "// tempo\n#BPM:150;#GAP:5;", Gap(5) },
         HeaderCase { "ChartNameAfterLineEndIsNotBasic", "#SINGLE:\nBASIC:3:0;#BPM:150;", Tempo(38400) },
         HeaderCase { "BinaryText", Bytes("\0\xff:;;\x80#BPM\0:150;"), Tempo(0) }),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+    RowName());
 
 class DwiHeaderLog : public testing::Test {
 protected:
@@ -120,7 +122,8 @@ TEST_P(DwiHeaderTempoLog, ShowsTheStoredTempoDividedBy256)
 
 INSTANTIATE_TEST_SUITE_P(Tempos, DwiHeaderTempoLog,
     testing::Values(TempoText { "150", "150" }, TempoText { "128.12", "128.117" }, TempoText { "95.5", "95.5" },
-        TempoText { "0.001", "0" }, TempoText { "-150", "-150" }, TempoText { "1e30", "8.38861e+06" }));
+        TempoText { "0.001", "0" }, TempoText { "-150", "-150" }, TempoText { "1e30", "8.38861e+06" }),
+    [](const testing::TestParamInfo<TempoText>& info) { return "Bpm" + NumberName(info.param.value); });
 
 TEST_F(DwiHeaderLog, MissingFileLeavesTheHeaderAsHandedOverAndReturnsZero)
 {

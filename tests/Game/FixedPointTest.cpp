@@ -1,5 +1,7 @@
 #include "Game/FixedPoint.h"
 
+#include "support/ValueNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedPointFromInt,
     testing::Values(IntCase { 0, 0 }, IntCase { 1, 256 }, IntCase { -1, -256 }, IntCase { 8388607, 2147483392 },
         IntCase { -8388608, INT32_MIN },
         // One past either end of the 8.8 range wraps to the other end.
-        IntCase { 8388608, INT32_MIN }, IntCase { -8388609, 2147483392 }));
+        IntCase { 8388608, INT32_MIN }, IntCase { -8388609, 2147483392 }),
+    [](const testing::TestParamInfo<IntCase>& info) { return "Int" + IntegerName(info.param.n); });
 
 struct DoubleCase {
     double x;
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedPointFromDouble,
         DoubleCase { -8388608.0, INT32_MIN }, DoubleCase { 8388608.0, INT32_MAX },
         DoubleCase { -8388608.004, INT32_MIN }, DoubleCase { 1e30, INT32_MAX }, DoubleCase { -1e30, INT32_MIN },
         DoubleCase { infinity, INT32_MAX }, DoubleCase { -infinity, INT32_MIN },
-        DoubleCase { std::nan(""), 0 }));
+        DoubleCase { std::nan(""), 0 }),
+    [](const testing::TestParamInfo<DoubleCase>& info) { return "Double" + DecimalName(info.param.x); });
 
 struct ToIntCase {
     std::int32_t raw;
@@ -79,7 +83,8 @@ TEST_P(FixedPointToInt, RoundsTowardMinusInfinity)
 
 INSTANTIATE_TEST_SUITE_P(Values, FixedPointToInt,
     testing::Values(ToIntCase { 255, 0 }, ToIntCase { 256, 1 }, ToIntCase { -1, -1 }, ToIntCase { -256, -1 },
-        ToIntCase { -257, -2 }, ToIntCase { INT32_MAX, 8388607 }, ToIntCase { INT32_MIN, -8388608 }));
+        ToIntCase { -257, -2 }, ToIntCase { INT32_MAX, 8388607 }, ToIntCase { INT32_MIN, -8388608 }),
+    [](const testing::TestParamInfo<ToIntCase>& info) { return "Raw" + IntegerName(info.param.raw); });
 
 TEST(FixedPoint, ConvertsToFloatAndDoubleExactly)
 {
@@ -127,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedPointProduct,
         ProductCase { -384, 512, -768 }, // -1.5 x 2 = -3
         ProductCase { -1, 1, -1 }, // the shift rounds toward minus infinity
         ProductCase { 65536, 65536, 0 }, // 2^32 leaves nothing in 32 bits
-        ProductCase { 65536, 32768, -8388608 })); // 2^31 wraps to the smallest int
+        ProductCase { 65536, 32768, -8388608 }), // 2^31 wraps to the smallest int
+    [](const testing::TestParamInfo<ProductCase>& info) {
+        return "Raw" + IntegerName(info.param.a) + "Times" + IntegerName(info.param.b);
+    });
 
 TEST(FixedPoint, ComparesByRawValue)
 {

@@ -23,6 +23,8 @@ struct ClockCase {
     Uint32 syncElapsed;
 };
 
+void PrintTo(const ClockCase& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldSongClock : public testing::TestWithParam<ClockCase> {
 protected:
     PlayFieldRig rig;

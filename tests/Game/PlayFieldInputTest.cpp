@@ -48,6 +48,8 @@ struct PressCase {
     Arrows flashed;
 };
 
+void PrintTo(const PressCase& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldPressMap : public testing::TestWithParam<PressCase> {
 protected:
     PlayFieldPresses rig;
@@ -109,6 +111,8 @@ struct HeldCase {
     std::vector<Uint32> frames;
     std::vector<Arrows> flashes;
 };
+
+void PrintTo(const HeldCase& row, std::ostream* out) { *out << row.name; }
 
 class PlayFieldHeldButtons : public testing::TestWithParam<HeldCase> {
 protected:

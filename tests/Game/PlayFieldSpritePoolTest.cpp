@@ -24,6 +24,8 @@ struct PoolCase {
     unsigned sprites;
 };
 
+void PrintTo(const PoolCase& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldShortOfSprites : public testing::TestWithParam<PoolCase> {
 protected:
     PlayFieldShortOfSprites()

@@ -19,6 +19,8 @@ struct ViewCase {
     bool missed;
 };
 
+void PrintTo(const ViewCase& row, std::ostream* out) { *out << row.name; }
+
 class PlayFieldViewLimits : public testing::TestWithParam<ViewCase> {
 protected:
     PlayFieldRig rig;
@@ -58,6 +60,8 @@ struct ArrowColumn {
     int x;
     unsigned slot;
 };
+
+void PrintTo(const ArrowColumn& row, std::ostream* out) { *out << row.name; }
 
 class PlayFieldArrowSprites : public testing::TestWithParam<ArrowColumn> {
 protected:

@@ -1,5 +1,7 @@
 #include "Game/DwiFile.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RemoveAllCases,
         RemoveCase { "OverlapFirstGoes", "abab", "aba", "b" }, RemoveCase { "OverlapOfThree", "ababa", "aba", "ba" },
         RemoveCase { "PatternLongerThanText", "ab", "abc", "ab" },
         RemoveCase { "NulBytes", std::string("a\0b", 3), std::string(1, '\0'), "ab" }),
-    [](const testing::TestParamInfo<RemoveCase>& info) { return info.param.name; });
+    RowName());
 
 TEST(RemoveAll, AnEmptyPatternLeavesTheTextAsItIs)
 {

@@ -114,6 +114,11 @@ struct ScaleCase {
     int scaledHeight;
 };
 
+void PrintTo(const ScaleCase& row, std::ostream* out)
+{
+    *out << row.width << "x" << row.height << " to " << row.scaledWidth << "x" << row.scaledHeight;
+}
+
 class ScalingToTheScreen : public BGManagerTest, public ::testing::WithParamInterface<ScaleCase> {
 };
 
@@ -222,7 +227,8 @@ TEST_P(FailingZoomStep, LeavesTheCellEmptyRatherThanDangling)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailingZoomStep,
-    ::testing::Values(InjectedFailure::Call::Zoom, InjectedFailure::Call::DisplayFormat));
+    ::testing::Values(InjectedFailure::Call::Zoom, InjectedFailure::Call::DisplayFormat),
+    ::testing::PrintToStringParamName());
 
 TEST(BGManagerLifetime, LogsItsMakingAndEnd)
 {

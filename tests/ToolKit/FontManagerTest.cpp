@@ -2,6 +2,7 @@
 
 #include "support/InjectedFailure.h"
 #include "support/LogCapture.h"
+#include "support/RowName.h"
 #include "support/SdlSession.h"
 #include "support/SurfacePixels.h"
 #include "support/TestFont.h"
@@ -12,6 +13,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// SDL_Color belongs to the global namespace, so its printer must too.
+static void PrintTo(const SDL_Color& colour, std::ostream* out)
+{
+    *out << "red " << int { colour.r } << ", green " << int { colour.g } << ", blue " << int { colour.b };
+}
 
 namespace {
 
@@ -69,6 +76,8 @@ struct AlignmentCase {
     int edgeColumn;
 };
 
+void PrintTo(const AlignmentCase& row, std::ostream* out) { *out << row.name; }
+
 class TextAlignment : public FontManagerTest, public ::testing::WithParamInterface<AlignmentCase> {
 };
 
@@ -95,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignment,
         AlignmentCase { "RightEdgeBeforeTwoHundredFifteen", 215, 1, 215 },
         AlignmentCase { "TwoWidthsLeft", 300, 2, 300 },
         AlignmentCase { "PositionWrapsAtSixteenBits", 65536 + 1, 0, 1 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(FontManagerTest, TextGoesOnTopOfItsY)
 {
@@ -121,7 +130,11 @@ TEST_P(KeyColouredText, DoesNotShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, KeyColouredText,
-    ::testing::Values(SDL_Color { 255, 0, 255, 0 }, SDL_Color { 250, 2, 252, 0 }));
+    ::testing::Values(SDL_Color { 255, 0, 255, 0 }, SDL_Color { 250, 2, 252, 0 }),
+    [](const ::testing::TestParamInfo<SDL_Color>& info) {
+        return "Red" + std::to_string(info.param.r) + "Green" + std::to_string(info.param.g) + "Blue"
+            + std::to_string(info.param.b);
+    });
 
 TEST_F(FontManagerTest, TextInAColourRecordDrawsWhatTheThreeComponentsDraw)
 {

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// A named namespace rather than the anonymous one, so that each typed test
+// is named after its pool ("<Pools::SurfacePool>") in the test list.
+namespace Pools {
 
 using Lines = std::vector<std::string>;
 
@@ -117,6 +119,12 @@ public:
     Inspectable<FontManager> manager;
 };
 
+}
+
+namespace {
+
+using Pools::Lines;
+
 constexpr unsigned CellCount = 3;
 
 template <typename Pool>
@@ -139,7 +147,7 @@ protected:
     LogCapture log;
 };
 
-using AllPools = ::testing::Types<SurfacePool, SpritePool, FontPool>;
+using AllPools = ::testing::Types<Pools::SurfacePool, Pools::SpritePool, Pools::FontPool>;
 TYPED_TEST_SUITE(PoolBehaviour, AllPools);
 
 TYPED_TEST(PoolBehaviour, HandsOutCellsInPoolOrderThenNone)
@@ -244,7 +252,7 @@ template <typename Pool>
 class LoadingPoolBehaviour : public PoolBehaviour<Pool> {
 };
 
-using LoadingPools = ::testing::Types<SurfacePool, FontPool>;
+using LoadingPools = ::testing::Types<Pools::SurfacePool, Pools::FontPool>;
 TYPED_TEST_SUITE(LoadingPoolBehaviour, LoadingPools);
 
 TYPED_TEST(LoadingPoolBehaviour, FailedLoadLeavesTheCellFreeAtTheFront)

@@ -1,6 +1,7 @@
 #include "ToolKit/InputModule.h"
 #include "support/JoystickEvents.h"
 #include "support/LogCapture.h"
+#include "support/RowName.h"
 #include "support/SdlSession.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ struct InputCase {
     std::vector<ButtonEvent> events;
     Uint32 expectedButtons;
 };
+
+void PrintTo(const InputCase& row, std::ostream* out) { *out << row.name; }
 
 class InputSequence : public InputModuleTest, public ::testing::WithParamInterface<InputCase> {
 };
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, InputSequence, ::testing::Values(
     InputCase { "DiagonalAloneStays", { { 1, true } }, 0x20 },
     InputCase { "ReleasingAClearBitChangesNothing", { { 13, false } }, 0 },
     InputCase { "PressingASetBitChangesNothing", { { 13, true }, { 13, true } }, 0x400 }),
-    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(InputModuleTest, APressAndItsReleaseInOneUpdateAreNeverSeen)
 {

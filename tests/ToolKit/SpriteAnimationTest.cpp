@@ -1,5 +1,7 @@
 #include "ToolKit/Sprite.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,8 @@ struct AnimationCase {
     std::vector<Uint32> frames;
     std::vector<bool> finishedAfter;
 };
+
+void PrintTo(const AnimationCase& row, std::ostream* out) { *out << row.name; }
 
 class SpriteAnimation : public ::testing::TestWithParam<AnimationCase> {
 };
@@ -64,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SpriteAnimation,
         AnimationCase { "PausedBeyondTheStripRestsOnTheLastFrame", 7, 4, 1, 1, F, T, F, { 3 }, { T } },
         AnimationCase { "EmptyStripLoopsToFrameZero", 0, 0, 1, 1, T, F, F, { 0, 0 }, { F, F } },
         AnimationCase { "EmptyStripWithoutLoopWrapsBelowZero", 0, 0, 1, 1, F, F, F, { 4294967295u, 4294967295u }, { T, T } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SpriteAnimationPause, CounterRunsOnWhilePausedAndMovingResumesAtTheNextMove)
 {

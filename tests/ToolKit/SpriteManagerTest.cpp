@@ -3,8 +3,10 @@
 
 #include "support/InjectedFailure.h"
 #include "support/LogCapture.h"
+#include "support/RowName.h"
 #include "support/SdlSession.h"
 #include "support/TestPictures.h"
+#include "support/ValueNames.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +150,8 @@ TEST_P(LayerOutOfRange, SpriteIsInNoListButStillSteps)
     EXPECT_EQ(sprite->frame, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, LayerOutOfRange, ::testing::Values(-1, 5, 1000));
+INSTANTIATE_TEST_SUITE_P(Layers, LayerOutOfRange, ::testing::Values(-1, 5, 1000),
+    [](const ::testing::TestParamInfo<Sint32>& info) { return "Layer" + IntegerName(info.param); });
 
 TEST_F(SpriteManagerTest, ClearingKeepsPausedAndTheFramePosition)
 {
@@ -203,6 +206,8 @@ struct SpriteScaleCase {
     Uint16 scaledFrameHeight;
 };
 
+void PrintTo(const SpriteScaleCase& row, std::ostream* out) { *out << row.name; }
+
 class SpriteScaling : public SpriteManagerTest, public ::testing::WithParamInterface<SpriteScaleCase> {
 };
 
@@ -229,7 +234,7 @@ TEST_P(SpriteScaling, ScalesTheFrameAndThePicture)
 
 INSTANTIATE_TEST_SUITE_P(Factors, SpriteScaling,
     ::testing::Values(SpriteScaleCase { "DoubledFrom32x16", 32, 16, 2.0f, 64, 32 }, SpriteScaleCase { "HalvedFrom33x15", 33, 15, 0.5f, 16, 7 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SpriteManagerTest, ScalingWithoutAPictureDoesNothing)
 {

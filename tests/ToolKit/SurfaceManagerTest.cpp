@@ -2,6 +2,7 @@
 
 #include "support/InjectedFailure.h"
 #include "support/LogCapture.h"
+#include "support/RowName.h"
 #include "support/SdlSession.h"
 #include "support/SurfacePixels.h"
 #include "support/TestPictures.h"
@@ -72,6 +73,8 @@ struct BackgroundCase {
     bool backgroundShows;
 };
 
+void PrintTo(const BackgroundCase& row, std::ostream* out) { *out << row.name; }
+
 class PictureBackground : public SurfaceManagerTest, public ::testing::WithParamInterface<BackgroundCase> {
 };
 
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, PictureBackground,
         BackgroundCase { "OtherColour", PngChannels::Rgb, { 0, 255, 0 }, true },
         BackgroundCase { "TransparentAlpha", PngChannels::Rgba, { 0, 255, 0, 0 }, true },
         BackgroundCase { "TransparentAlphaInKeyColour", PngChannels::Rgba, { 255, 0, 255, 0 }, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SurfaceManagerTest, CreatingLogsTheFileName)
 {
@@ -183,6 +186,8 @@ struct ReleaseCase {
     Lines lines;
 };
 
+void PrintTo(const ReleaseCase& row, std::ostream* out) { *out << row.name; }
+
 class ReleasingACell : public SurfaceManagerTest, public ::testing::WithParamInterface<ReleaseCase> {
 };
 
@@ -207,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, ReleasingACell,
         ReleaseCase { "FreeHolding", true, &SurfaceManager::FreeSurface,
             { "Freeing a Surface Wrapper", "Freeing the Surface", "Freed the Surface" } },
         ReleaseCase { "FreeEmpty", false, &SurfaceManager::FreeSurface, { "Freeing a Surface Wrapper", "Freed the Surface" } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SurfaceManagerTest, ReleasingEveryCellLogsItsSteps)
 {

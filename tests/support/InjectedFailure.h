@@ -3,6 +3,7 @@
 // graphics module's failure paths run without exhausting memory: the
 // conversion to the display format (SDL_DisplayFormat) or SDL_gfx's zoom
 // (zoomSurface) then returns null. Outside its life both calls go to SDL.
+#include <ostream>
 
 class InjectedFailure {
 public:
@@ -17,3 +18,15 @@ public:
 private:
     Call call;
 };
+
+inline void PrintTo(InjectedFailure::Call call, std::ostream* out)
+{
+    switch (call) {
+    case InjectedFailure::Call::DisplayFormat:
+        *out << "DisplayFormat";
+        break;
+    case InjectedFailure::Call::Zoom:
+        *out << "Zoom";
+        break;
+    }
+}
