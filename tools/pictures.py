@@ -270,21 +270,51 @@ def make_health_bars(outdir):
     save(bar_frame(Image.fromarray(empty.astype(np.uint8))), outdir, "Graphics/BlackHealthBar.png")
 
 
+# Where the game draws on the play screen, and the bottom band that carries it
+# all. The figures are DejaVu Sans Bold at 18 points, right-aligned, top 212:
+# a digit is 13 px wide and inks rows 216 to 228. Arrows come in at y 239 and
+# scroll up to the target row at y 35; one is in sight once its top is above
+# the band, so from 192 they show for 157 of their 204 px, over three quarters.
+BAND_TOP = 192
+RAILS = (86, 227)  # 3 px each, either side of the four columns (x 90..225)
+GRADE_SLOT = (14, 196, 105, 210)  # round the grade picture, 84 x 12 at (18, 198)
+COMBO_BOX = (57, 212, 118, 233)  # 9999 at x 63..114
+SCORE_BOX = (231, 212, 318, 233)  # 999999 at x 237..314
+DECK_BOX = (122, 196, 228, 233)  # under the three right columns: no figures
+
+
 def grade_picture(grade):
-    """The grade's name in its colour, 84 x 12, on key."""
+    """The grade's name in its colour between two small bars of it, 84 x 12,
+    on key: the grade slot's dark inside shows round the letters."""
     scale = 4
-    layer = Image.new("RGBA", (84 * scale, 12 * scale), (0, 0, 0, 0))
+    w, h = 84 * scale, 12 * scale
+    layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
     label = grade.upper()
-    d.text((42 * scale, 6 * scale + 2), label, font=font(fonts.SANS_BOLD, 10 * scale), anchor="mm", fill=INK, stroke_width=int(1.2 * scale), stroke_fill=INK)
-    lettering = Image.new("L", layer.size, 0)
-    ImageDraw.Draw(lettering).text((42 * scale, 6 * scale + 2), label, font=font(fonts.SANS_BOLD, 10 * scale), anchor="mm", fill=255)
+    face = font(fonts.SANS_BOLD, 10 * scale)
+    # A long name is set a little narrower so it keeps clear of the bars.
+    width = face.getlength(label)
+    room = 64 * scale
+    squeeze = min(1.0, room / width)
+    word = Image.new("RGBA", (int(width) + 4 * scale, h), (0, 0, 0, 0))
+    wd = ImageDraw.Draw(word)
+    wd.text((2 * scale, h // 2 + 2), label, font=face, anchor="lm", fill=INK, stroke_width=int(1.2 * scale), stroke_fill=INK)
+    lettering = Image.new("L", word.size, 0)
+    ImageDraw.Draw(lettering).text((2 * scale, h // 2 + 2), label, font=face, anchor="lm", fill=255)
     if grade == "Marvelous":  # the best grade shimmers through all the colours
-        fill = gradient(layer.width, layer.height, [(0, CYAN), (0.35, WHITE), (0.65, PINK), (1, GOLD)], horizontal=True)
+        fill = gradient(word.width, h, [(0, CYAN), (0.35, WHITE), (0.65, PINK), (1, GOLD)], horizontal=True)
+        ends = (CYAN, GOLD)
     else:
         colour = GRADE_COLOURS[grade]
-        fill = gradient(layer.width, layer.height, [(0.2, mix(colour, WHITE, 0.6)), (0.8, colour)])
-    layer.paste(fill, (0, 0), lettering)
+        fill = gradient(word.width, h, [(0.2, mix(colour, WHITE, 0.6)), (0.8, colour)])
+        ends = (colour, colour)
+    word.paste(fill, (0, 0), lettering)
+    if squeeze < 1.0:
+        word = word.resize((int(word.width * squeeze), h), Image.LANCZOS)
+    layer.alpha_composite(word, ((w - word.width) // 2, 0))
+    # The bars mark the slot's ends, so an empty slot and a grade differ at a glance.
+    for x, colour in ((1, ends[0]), (78, ends[1])):
+        d.rounded_rectangle((x * scale, 3 * scale, (x + 5) * scale - 1, 9 * scale - 1), radius=scale, fill=colour + (255,))
     return keyed(layer.resize((84, 12), Image.BOX))
 
 
@@ -294,30 +324,52 @@ def make_grades(outdir):
     save(key_image((84, 12)), outdir, "Graphics/Rating_Blank.png")
 
 
-def panel(draw, box, accent):
-    rounded(draw, box, 6, INK)
-    x0, y0, x1, y1 = box
-    rounded(draw, (x0 + 1, y0 + 1, x1 - 1, y1 - 1), 5, mix(NIGHT, DUSK, 0.5), outline=accent)
+def readout(draw, box, accent):
+    """A dark window for white figures, with a rim in the label's colour."""
+    rounded(draw, box, 4, INK, outline=mix(accent, INK, 0.45))
 
 
 def make_foreground(outdir):
     """The frame of the play screen. See-through: the health bar's rows
-    0..27, the four arrow columns (x 90..225) all the way down, and the sides,
-    where the song's picture shows. The combo, grade and score sit on two
-    panels at the bottom corners."""
+    0..27, and the four arrow columns (x 89..226, between the rails) and the
+    sides down to the band, where the song's picture shows. The band across
+    the whole width below that carries the grade, the combo and the score,
+    each in a window of its own; it hides the same rows of every column."""
     picture = key_image(SCREEN)
     d = ImageDraw.Draw(picture)
-    rail = gradient(3, 212, [(0, VIOLET), (0.5, CYAN), (1, VIOLET)])
-    for x in (86, 227):
+    rail = gradient(3, BAND_TOP - 28, [(0, VIOLET), (0.5, CYAN), (1, VIOLET)])
+    for x in RAILS:
         picture.paste(rail, (x, 28))
-        d.line([(x, 28), (x, 239)], fill=INK)
-        d.line([(x + 2, 28), (x + 2, 239)], fill=INK)
-    # Left: the grade slot and the combo; right: the score.
-    panel(d, (0, 188, 85, 239), VIOLET)
-    rounded(d, (8, 195, 85, 212), 3, INK)
-    text(d, (8, 222), "COMBO", 9, CYAN, spacing=1, anchor="lm")
-    panel(d, (230, 188, 319, 239), VIOLET)
-    text(d, (237, 198), "SCORE", 9, PINK, spacing=1, anchor="lm")
+        d.line([(x, 28), (x, BAND_TOP)], fill=INK)
+        d.line([(x + 2, 28), (x + 2, BAND_TOP)], fill=INK)
+    # The band: the rails run into a lit rim along its top.
+    body = gradient(320, 240 - BAND_TOP, [(0, mix(NIGHT, DUSK, 0.7)), (1, mix(NIGHT, DUSK, 0.45))])
+    picture.paste(body, (0, BAND_TOP))
+    rim = gradient(320, 2, [(0, VIOLET), (0.28, CYAN), (0.5, VIOLET), (0.72, CYAN), (1, VIOLET)], horizontal=True)
+    picture.paste(rim, (0, BAND_TOP + 1))
+    d.line([(0, BAND_TOP), (319, BAND_TOP)], fill=INK)
+    d.line([(0, BAND_TOP + 3), (319, BAND_TOP + 3)], fill=INK)
+    for x in RAILS:
+        d.rectangle((x, BAND_TOP + 1, x + 2, BAND_TOP + 2), fill=WHITE)
+    # Left: the grade in its slot, the combo below it with its label.
+    rounded(d, GRADE_SLOT, 3, INK, outline=VIOLET)
+    readout(d, COMBO_BOX, CYAN)
+    text(d, (7, 223), "COMBO", 9, CYAN, spacing=1, anchor="lm")
+    # Right: the score under its label.
+    text(d, (SCORE_BOX[0] + 4, 203), "SCORE", 9, PINK, spacing=1, anchor="lm")
+    readout(d, SCORE_BOX, PINK)
+    # Between them, under the columns, a grille with a lamp per direction.
+    x0, y0, x1, y1 = DECK_BOX
+    rounded(d, DECK_BOX, 4, INK, outline=mix(VIOLET, INK, 0.45))
+    for y in range(y0 + 4, y1 - 2, 3):
+        d.line([(x0 + 6, y), (x1 - 6, y)], fill=mix(NIGHT, DUSK, 0.7))
+    centre, middle = (x0 + x1) // 2, (y0 + y1) // 2
+    for i, direction in enumerate(DIRECTIONS):
+        cx = centre + (i - 1.5) * 22
+        colour = DIRECTION_COLOURS[direction]
+        d.rounded_rectangle((cx - 8, middle - 4, cx + 8, middle + 4), radius=3, fill=INK)
+        d.rounded_rectangle((cx - 7, middle - 3, cx + 7, middle + 3), radius=2, fill=mix(colour, INK, 0.3))
+        d.line([(cx - 5, middle - 2), (cx + 5, middle - 2)], fill=mix(colour, WHITE, 0.4))
     # The name and the difficulty, just under the gauge.
     rounded(d, (0, 29, 70, 44), 4, INK)
     text(d, (5, 36), "Stepora", 11, WHITE, face=fonts.DISPLAY, anchor="lm")

@@ -32,6 +32,8 @@ struct PictureRow {
     int height;
 };
 
+void PrintTo(const PictureRow& row, std::ostream* out) { *out << row.name; }
+
 class Pictures : public testing::TestWithParam<PictureRow> { };
 
 TEST_P(Pictures, LoadAtTheSizeTheScreensDrawThem)
@@ -107,14 +109,113 @@ int SeeThroughCount(SDL_Surface* picture, int left, int top, int right, int bott
     return count;
 }
 
-TEST(PlayScreenForeground, LeavesTheHealthBarAndTheArrowColumnsSeeThrough)
-{
-    SDL_Surface* frame = IMG_Load((RunDirectory + "Backgrounds/InGameForeground.png").c_str());
-    ASSERT_NE(frame, nullptr) << IMG_GetError();
+// What the play screen draws over its foreground (Game/PlayField*.cpp). The
+// arrows' columns lie between the rails at x 86..88 and 227..229; an arrow's
+// top runs from y 239, where it comes in, to the target row at y 35. The
+// figures are DejaVu Sans Bold at 18 points, right-aligned, with their tops at
+// y 212: a digit is 13 px wide and inks rows 216 to 228.
+constexpr int HealthBarRows = 28;
+constexpr int BetweenTheRailsLeft = 89;
+constexpr int BetweenTheRailsRight = 227;
+constexpr int TargetRow = 35;
+constexpr int ArrowWay = 239 - TargetRow;
+constexpr int DigitWidth = 13;
+constexpr int DigitInkTop = 216;
+constexpr int DigitInkBottom = 229;
 
-    EXPECT_EQ(SeeThroughCount(frame, 0, 0, 320, 28), 320 * 28);
-    EXPECT_EQ(SeeThroughCount(frame, 90, 28, 226, 240), (226 - 90) * (240 - 28));
-    SDL_FreeSurface(frame);
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+constexpr Box GradeBox { 18, 198, 18 + 84, 198 + 12 };
+constexpr Box ComboBox { 115 - 4 * DigitWidth, DigitInkTop, 115, DigitInkBottom };
+constexpr Box ScoreBox { 315 - 6 * DigitWidth, DigitInkTop, 315, DigitInkBottom };
+
+bool IsDarkBehindWhiteText(SDL_Surface* picture, int x, int y)
+{
+    Uint8 red, green, blue;
+    SDL_GetRGB(PixelAt(picture, x, y), picture->format, &red, &green, &blue);
+    return !IsSeeThrough(picture, x, y) && 2126 * red + 7152 * green + 722 * blue <= 60 * 10000;
+}
+
+// The pixels of the box, grown by the margin, that are see-through or too
+// light for white figures.
+int PoorBackingCount(SDL_Surface* picture, Box box, int margin)
+{
+    int count = 0;
+    for (int y = box.top - margin; y < box.bottom + margin; ++y)
+        for (int x = box.left - margin; x < box.right + margin; ++x)
+            count += !IsDarkBehindWhiteText(picture, x, y);
+    return count;
+}
+
+// The first row, below the health bar, that the foreground covers at x.
+int FirstCoveredRow(SDL_Surface* picture, int x)
+{
+    int y = HealthBarRows;
+    while (y < picture->h && IsSeeThrough(picture, x, y))
+        ++y;
+    return y;
+}
+
+class PlayScreenForeground : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = IMG_Load((RunDirectory + "Backgrounds/InGameForeground.png").c_str());
+        ASSERT_NE(frame, nullptr) << IMG_GetError();
+        ASSERT_EQ(frame->w, 320);
+        ASSERT_EQ(frame->h, 240);
+        bandTop = FirstCoveredRow(frame, BetweenTheRailsLeft);
+    }
+    void TearDown() override { SDL_FreeSurface(frame); }
+
+    SDL_Surface* frame = nullptr;
+    int bandTop = 0;
+};
+
+TEST_F(PlayScreenForeground, LeavesTheHealthBarSeeThrough)
+{
+    EXPECT_EQ(SeeThroughCount(frame, 0, 0, 320, HealthBarRows), 320 * HealthBarRows);
+}
+
+TEST_F(PlayScreenForeground, CoversTheSameRowsOfEveryColumn)
+{
+    // See-through above the band, covered from its top to the bottom edge,
+    // all the way across: no column loses more of its arrows than another.
+    int mismatches = 0;
+    for (int x = BetweenTheRailsLeft; x < BetweenTheRailsRight; ++x)
+        for (int y = HealthBarRows; y < 240; ++y)
+            mismatches += IsSeeThrough(frame, x, y) != (y < bandTop);
+    EXPECT_EQ(mismatches, 0) << "band top " << bandTop;
+    EXPECT_LT(bandTop, 240) << "nothing carries the grade and the figures";
+}
+
+TEST_F(PlayScreenForeground, KeepsArrowsInSightForThreeQuartersOfTheirWay)
+{
+    // In sight while an arrow's top is above the band.
+    EXPECT_GE(4 * (bandTop - TargetRow), 3 * ArrowWay) << "band top " << bandTop;
+    EXPECT_EQ(SeeThroughCount(frame, 90, TargetRow, 226, TargetRow + 32), (226 - 90) * 32);
+}
+
+TEST_F(PlayScreenForeground, RailsRunFromTheHealthBarIntoTheBand)
+{
+    for (int x : { 86, 87, 88, 227, 228, 229 })
+        EXPECT_EQ(SeeThroughCount(frame, x, HealthBarRows, x + 1, 240), 0) << "rail at x " << x;
+}
+
+TEST_F(PlayScreenForeground, SetsTheGradeAndTheFiguresOnDarkPanelsInTheBand)
+{
+    for (Box box : { GradeBox, ComboBox, ScoreBox })
+        EXPECT_GE(box.top - 2, bandTop) << "a box crosses the band's rim into the columns";
+    // The grade's letters are edged in ink, its slot is as dark; the figures
+    // need a dark window a little wider and taller than their digits.
+    EXPECT_EQ(PoorBackingCount(frame, GradeBox, 0), 0);
+    EXPECT_EQ(PoorBackingCount(frame, ComboBox, 2), 0);
+    EXPECT_EQ(PoorBackingCount(frame, ScoreBox, 2), 0);
 }
 
 TEST(BlankGrade, ShowsNothing)
@@ -124,6 +225,19 @@ TEST(BlankGrade, ShowsNothing)
 
     EXPECT_EQ(SeeThroughCount(blank, 0, 0, 84, 12), 84 * 12);
     SDL_FreeSurface(blank);
+}
+
+TEST(GradePictures, ShowTheirNameInsideTheSlot)
+{
+    for (const char* grade : { "Marvelous", "Perfect", "Great", "Good", "Boo", "Missing" }) {
+        SDL_Surface* picture = IMG_Load((RunDirectory + "Graphics/Rating_" + grade + ".png").c_str());
+        ASSERT_NE(picture, nullptr) << grade;
+        EXPECT_GT(84 * 12 - SeeThroughCount(picture, 0, 0, 84, 12), 84 * 12 / 8) << grade;
+        // Clear of the picture's edges, so the slot's rim shows all round.
+        EXPECT_EQ(SeeThroughCount(picture, 0, 0, 1, 12), 12) << grade;
+        EXPECT_EQ(SeeThroughCount(picture, 83, 0, 84, 12), 12) << grade;
+        SDL_FreeSurface(picture);
+    }
 }
 
 TEST(ResultScreenVerdicts, StayLeftOfTheFigures)
@@ -142,6 +256,8 @@ struct FontRow {
     const char* path;
     int points;
 };
+
+void PrintTo(const FontRow& row, std::ostream* out) { *out << row.name; }
 
 class Fonts : public testing::TestWithParam<FontRow> {
 protected:

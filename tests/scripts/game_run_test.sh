@@ -23,11 +23,14 @@ expect_pixel_from "$SHOTS/splash.png" 40 200 "$RUN_DIR/Backgrounds/Splash1.png" 
 wait_for_title "$SHOTS/title.png" 20
 expect_pixel_from "$SHOTS/title.png" 300 230 "$RUN_DIR/Backgrounds/TitleScreen.png" 300 230
 
-# "start": the play screen shows the foreground frame in its bottom-left panel.
+# "start": the play screen shows the foreground's bottom band, below the
+# combo's window, where no figure is written.
 tap_key x
 wait_for_screen "$SHOTS/play.png" 80 236 "$RUN_DIR/Backgrounds/InGameForeground.png" 80 236 20
 sleep 2
 screenshot "$SHOTS/play.png"
+# The band's rim runs across the arrow columns, over the scrolling arrows.
+expect_pixel_from "$SHOTS/play.png" 160 193 "$RUN_DIR/Backgrounds/InGameForeground.png" 160 193
 
 # Unplayed, the song runs to the end of its music; then the result screen.
 wait_for_screen "$SHOTS/result.png" 260 20 "$RUN_DIR/Backgrounds/Ranking.png" 260 20 200
