@@ -10,11 +10,14 @@ export LSAN_OPTIONS="suppressions=$SOURCE_DIR/tests/lsan.supp${LSAN_OPTIONS:+:$L
 fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. Without -noreset the
+# server resets when its last client leaves, as xdpyinfo below does, and a
+# game that connects during the reset, which a busy machine makes longer,
+# finds no display.
 start_x_server() {
   local fd_file
   fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
   X_SERVER_PID=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
